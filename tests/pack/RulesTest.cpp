@@ -1,0 +1,164 @@
+// Pikora — a picture and word drill game. SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of the picture-set maker as plain functions: word list lines, file stems, wave
+// headers.
+#include "PackNames.h"
+#include "Pictures.h"
+#include "Wave.h"
+#include "WordList.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace pikora::pack {
+namespace {
+
+WordList parse(const char* text)
+{
+    return parseWordList(QString::fromUtf8(text), QDir(QStringLiteral("/lists")));
+}
+
+TEST(WordListTest, ReadsEachKindOfSourceAndSkipsCommentsAndBlankLines)
+{
+    const WordList list = parse("# animals\n"
+                                "\n"
+                                "  cat | emoji:🐱  \r\n"
+                                "dog | image:photos/dog.png\n"
+                                "red | colour:#d32f2f\n"
+                                "blue | color\n"
+                                "7 | letter | say:seven\n"
+                                "good job\n"
+                                "hello | emoji:👋 | voice:rec/hello.ogg\n"
+                                "Hund | text | lang:de\n");
+    ASSERT_TRUE(list.problems.empty()) << list.problems.front().message.toStdString();
+    ASSERT_EQ(list.entries.size(), 8u);
+    const auto& e = list.entries;
+    EXPECT_EQ(e[0].line, 3);
+    EXPECT_EQ(e[0].word, u"cat");
+    EXPECT_EQ(e[0].picture, PictureKind::Emoji);
+    EXPECT_EQ(e[0].pictureValue, u"🐱");
+    EXPECT_EQ(e[1].picture, PictureKind::Image);
+    EXPECT_EQ(e[1].pictureValue, u"/lists/photos/dog.png");
+    EXPECT_EQ(e[2].pictureValue, u"#d32f2f");
+    EXPECT_EQ(e[3].pictureValue, u"#0000ff") << "a bare colour takes the word as its name";
+    EXPECT_EQ(e[4].picture, PictureKind::Letter);
+    EXPECT_EQ(e[4].spoken, u"seven");
+    EXPECT_EQ(e[5].word, u"good job");
+    EXPECT_EQ(e[5].picture, PictureKind::Text);
+    EXPECT_EQ(e[6].recording, u"/lists/rec/hello.ogg");
+    EXPECT_EQ(e[7].language, u"de");
+}
+
+TEST(WordListTest, ReportsLinesItCannotRead)
+{
+    const struct
+    {
+        const char* line;
+        const char* message;
+    } rows[] = {
+        { "cat | emoji:", "'emoji' needs a value" },
+        { "cat | emoji:🐱 | colour:red", "more than one picture source" },
+        { "sky | colour:sky-ish", "is not a colour" },
+        { "cat | picture:cat.png", "unknown field 'picture'" },
+        { "cat | letter:A", "unknown field 'letter'" },
+    };
+    for (const auto& row : rows) {
+        const WordList list = parse(row.line);
+        ASSERT_EQ(list.problems.size(), 1u) << row.line;
+        EXPECT_TRUE(list.entries.empty()) << row.line;
+        EXPECT_EQ(list.problems[0].line, 1);
+        EXPECT_TRUE(list.problems[0].message.contains(QLatin1String(row.message)))
+            << row.line << " gave " << list.problems[0].message.toStdString();
+    }
+}
+
+TEST(StemTest, RefusesWhatTheGameCannotUseAsAFileStem)
+{
+    const QString e188 = QString(94, QChar(0xe9)); // 188 UTF-8 bytes: 192 with ".bmp"
+    const struct
+    {
+        QString word;
+        bool usable;
+    } rows[] = {
+        { QStringLiteral("good job"), true },
+        { QStringLiteral("été"), true },
+        { e188, true },
+        { e188 + u'x', false },
+        { QString(188, u'x'), true },
+        { QString(189, u'x'), false },
+        { QStringLiteral("a.b"), false },
+        { QStringLiteral("cat."), false },
+        { QStringLiteral("a/b"), false },
+        { QStringLiteral("a\\b"), false },
+        { QStringLiteral("tab\there"), false },
+        { QString(), false },
+        { QStringLiteral("\u200b"), false },
+        { QStringLiteral("\u200bx"), true },
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(stemProblem(row.word).isEmpty(), row.usable) << row.word.toStdString();
+    }
+}
+
+TEST(StemTest, NamesMatchIgnoringCaseAndStopAtTheFirstDot)
+{
+    EXPECT_EQ(caseKey(QStringLiteral("Cat")), caseKey(QStringLiteral("cAT")));
+    EXPECT_EQ(caseKey(QStringLiteral("ÉTÉ")), caseKey(QStringLiteral("été")));
+    EXPECT_NE(caseKey(QStringLiteral("cat")), caseKey(QStringLiteral("cats")));
+    EXPECT_EQ(gameStem(QStringLiteral("a.b.bmp")), u"a");
+    EXPECT_EQ(gameStem(QStringLiteral("good job.bmp")), u"good job");
+}
+
+TEST(WaveTest, ReadsItsOwnFilesAndRejectsOthers)
+{
+    const QByteArray good = encodeWave16({ 1, -1, 2, -2 }, 2, 22050);
+    const WaveInfo info = inspectWave(good);
+    EXPECT_TRUE(info.isPcm16()) << info.problem.toStdString();
+    EXPECT_EQ(info.channels, 2);
+    EXPECT_EQ(info.sampleRate, 22050);
+    EXPECT_EQ(info.dataBytes, 8u);
+
+    const QByteArray noData = good.left(36); // the format chunk and nothing after it
+    const struct
+    {
+        QByteArray bytes;
+        const char* problem;
+    } rows[] = {
+        { QByteArray(), "empty" },
+        { QByteArray("RIFF\0\0\0\0AVI LIST", 16), "not a RIFF/WAVE" },
+        { QByteArray("OggS and more bytes"), "not a RIFF/WAVE" },
+        { good.left(12), "no format chunk" },
+        { noData, "holds no sound" },
+        { encodeWave16({}, 1, 44100), "holds no sound" },
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(inspectWave(row.bytes).problem.contains(QLatin1String(row.problem)))
+            << row.problem << " / " << inspectWave(row.bytes).problem.toStdString();
+    }
+}
+
+TEST(PictureTest, FitsArtInsideABoxWithoutStretching)
+{
+    const QRectF wide = fitInside(QSizeF(200, 100), QRectF(0, 0, 420, 250));
+    EXPECT_EQ(wide, QRectF(0, 20, 420, 210));
+    const QRectF tall = fitInside(QSizeF(100, 200), QRectF(0, 0, 420, 250));
+    EXPECT_EQ(tall, QRectF(147.5, 0, 125, 250));
+}
+
+TEST(PictureTest, EmojiTheFontLacksAreNamed)
+{
+    const EmojiPainter painter;
+    ASSERT_TRUE(painter.fontProblem().isEmpty()) << painter.fontProblem().toStdString();
+    for (const char* known :
+        { "🐱", "👋🚶‍➡️", "🏃‍♀️", "7️⃣", "🇫🇷", "✈️" }) {
+        EXPECT_TRUE(painter.problem(QString::fromUtf8(known)).isEmpty()) << known;
+    }
+    // A playing-card back the font has no picture of, a plain letter, a joined pair that
+    // is no emoji of its own.
+    for (const char* unknown : { "🂿", "x", "🐱‍🍎" }) {
+        EXPECT_TRUE(painter.problem(QString::fromUtf8(unknown)).contains(u"unknown emoji"))
+            << unknown;
+    }
+}
+
+} // namespace
+} // namespace pikora::pack
