@@ -1,0 +1,217 @@
+// Pikora — a picture and word drill game. SPDX-License-Identifier: GPL-3.0-or-later
+// What the game hands its recorder of choices, and the rules the history is read and kept by.
+#include "game/ChoiceRecorder.h"
+#include "game/GameClock.h"
+#include "game/PictureCatalog.h"
+#include "game/ProgressSummary.h"
+#include "platform/HistoryLocation.h"
+#include "support/FakePlatform.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace pikora {
+namespace {
+
+class ListRecorder : public ChoiceRecorder
+{
+public:
+    void record(const ChoiceRow& row) override { rows.push_back(row); }
+    std::vector<ChoiceRow> rows;
+};
+
+class ChoiceHistoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::current_path(dir.path());
+        for (const char* word : { "cat", "dog", "sun", "fox" }) {
+            dir.write(std::string("mymain/") + word + ".bmp");
+        }
+        BuildCatalog(context.catalog, platform);
+        context.settings = { 1, 1, 0, 1, 0, 300, dir.str(), (dir / "report.txt").string() };
+        context.recorder = &recorder;
+        platform.calendar = 1772719629; // 2026-03-05 14:07:09 UTC
+        round(0, 10000);
+    }
+
+    void round(int target, std::int64_t start)
+    {
+        context.round = { { 0, 1, 2, 3 }, target, 0, start };
+    }
+
+    testing::TempDir dir;
+    testing::FakePlatform platform;
+    GameContext context { platform };
+    ListRecorder recorder;
+};
+
+TEST_F(ChoiceHistoryTest, EveryJudgedChoiceIsRecordedOnceWithWhatWasAskedAndChosen)
+{
+    platform.now = 10100; // inside the 250 ms guard: not judged, not recorded
+    OnPictureChosen(context, 1001);
+    platform.now = 11234;
+    OnPictureChosen(context, 1001); // slot 1 for the picture in slot 0
+    OnPictureChosen(context, 1000);
+    ASSERT_EQ(recorder.rows.size(), 2u);
+    const ChoiceRow& wrong = recorder.rows[0];
+    EXPECT_EQ(wrong.word, context.catalog.at(0).word);
+    EXPECT_EQ(wrong.chosen, context.catalog.at(1).word);
+    EXPECT_NE(wrong.word, wrong.chosen);
+    EXPECT_FALSE(wrong.correct);
+    EXPECT_EQ(wrong.responseMs, 1234);
+    EXPECT_EQ(wrong.mode, "picture");
+    EXPECT_EQ(wrong.choices, 4);
+    EXPECT_TRUE(wrong.firstOfGame);
+    EXPECT_EQ(wrong.options.maxTimer, 300);
+    EXPECT_TRUE(recorder.rows[1].correct);
+    EXPECT_FALSE(recorder.rows[1].firstOfGame);
+    // The recorder changes nothing the game counts.
+    EXPECT_EQ(context.catalog.at(0).wrongCount, 1);
+    EXPECT_EQ(context.catalog.at(0).correctCount, 1);
+}
+
+TEST_F(ChoiceHistoryTest, ARebuiltCatalogueStartsANewGameInWordMode)
+{
+    platform.now = 20000;
+    OnPictureChosen(context, 1000);
+    context.settings.useWords = 1;
+    context.settings.field4 = 0;
+    BuildCatalog(context.catalog, platform); // what Setup's OK does
+    round(2, 30000);
+    platform.now = 30500;
+    OnPictureChosen(context, 1029); // the word box of slot 3
+    ASSERT_EQ(recorder.rows.size(), 2u);
+    EXPECT_TRUE(recorder.rows[1].firstOfGame);
+    EXPECT_EQ(recorder.rows[1].mode, "word");
+    EXPECT_EQ(recorder.rows[1].choices, 2);
+    EXPECT_EQ(recorder.rows[1].chosen, context.catalog.at(3).word);
+}
+
+TEST(IsoLocalTime, CarriesTheOffsetFromUtc)
+{
+    std::tm local {};
+    local.tm_year = 126;
+    local.tm_mon = 2;
+    local.tm_mday = 5;
+    local.tm_hour = 9;
+    local.tm_min = 7;
+    local.tm_sec = 3;
+    local.tm_gmtoff = -(3 * 3600 + 30 * 60);
+    EXPECT_EQ(isoLocalTime(local), "2026-03-05T09:07:03-03:30");
+    local.tm_gmtoff = 5 * 3600 + 45 * 60;
+    EXPECT_EQ(isoLocalTime(local), "2026-03-05T09:07:03+05:45");
+}
+
+TEST(HistoryLocation, PostgresUrls)
+{
+    struct Row
+    {
+        const char* url;
+        bool valid;
+        const char* user;
+        const char* password;
+        const char* host;
+        int port;
+        const char* database;
+    };
+    const Row rows[] = {
+        { "postgresql://ann:s3cret@school:6543/pikora", true, "ann", "s3cret", "school", 6543, "pikora" },
+        { "postgres://db.example/hist", true, "", "", "db.example", 5432, "hist" },
+        { "postgresql://a%40b:p%3Aw%2F@[::1]:5433/x", true, "a@b", "p:w/", "::1", 5433, "x" },
+        { "postgresql://ann@school/pikora", true, "ann", "", "school", 5432, "pikora" },
+        { "postgresql://school:70000/pikora", false, "", "", "", 0, "" },
+        { "postgresql://school/", false, "", "", "", 0, "" },
+        { "postgresql://school", false, "", "", "", 0, "" },
+        { "postgresql://ann:pw@/pikora", false, "", "", "", 0, "" },
+        { "postgresql://school/pikora?sslmode=require", false, "", "", "", 0, "" },
+        { "postgresql://a%4@school/pikora", false, "", "", "", 0, "" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        std::string error;
+        const auto location = parsePostgresUrl(row.url, error);
+        ASSERT_EQ(location.has_value(), row.valid);
+        if (!row.valid) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(location->user, row.user);
+        EXPECT_EQ(location->password, row.password);
+        EXPECT_EQ(location->host, row.host);
+        EXPECT_EQ(location->port, row.port);
+        EXPECT_EQ(location->database, row.database);
+        EXPECT_EQ(location->describe().find(row.password[0] ? row.password : "\x01"), std::string::npos)
+            << "a message must not show the password";
+    }
+}
+
+TEST(HistoryLocation, ResolvedFromTheReportAndTheEnvironment)
+{
+    using Kind = HistoryLocation::Kind;
+    std::string warning;
+    EXPECT_EQ(resolveHistoryLocation("", "/x.sqlite", "", false, warning).kind, Kind::None);
+    const auto beside = resolveHistoryLocation("/nonexistent/games\\report.txt", nullptr, "", false, warning);
+    EXPECT_EQ(beside.file, "/nonexistent/games/history.sqlite");
+    EXPECT_EQ(resolveHistoryLocation("/g\\report.txt", "/h/x.sqlite", "", false, warning).file, "/h/x.sqlite");
+    EXPECT_TRUE(warning.empty());
+    // With the rights of a shared installation a chosen file is not written; a server is used.
+    EXPECT_EQ(resolveHistoryLocation("/g\\report.txt", "/h/x.sqlite", "/var/h.sqlite", true, warning).file,
+        "/var/h.sqlite");
+    EXPECT_FALSE(warning.empty());
+    warning.clear();
+    const auto server = resolveHistoryLocation("/g\\report.txt", "postgresql://u:p@h/d", "", true, warning);
+    EXPECT_EQ(server.kind, Kind::Postgres);
+    EXPECT_EQ(resolveHistoryLocation("/g\\report.txt", "postgresql://h", "", false, warning).kind, Kind::None);
+    EXPECT_NE(warning.find("PIKORA_HISTORY"), std::string::npos);
+}
+
+TEST(ProgressSummary, RanksWordsByRecentShareThenFewestTries)
+{
+    // CAT was bad long ago but its latest ten tries are all right; DOG, SUN and FOX are all
+    // at 50% recently, and the fewer tries the more practice a word needs.
+    const std::vector<WordTally> tallies = {
+        { "CAT", "2026-03-01", 20, 0 },
+        { "CAT", "2026-03-02", 10, 10 },
+        { "DOG", "2026-03-02", 4, 2 },
+        { "DOG", "2026-03-01", 30, 30 },
+        { "DOG", "2026-03-03", 8, 4 },
+        { "SUN", "2026-03-03", 12, 6 },
+        { "FOX", "2026-03-03", 2, 1 },
+    };
+    const auto summary = summarizeProgress(tallies,
+        { { "CAT", "DOG", 2 }, { "SUN", "FOX", 5 }, { "DOG", "CAT", 2 } },
+        { { "g1", "2026-03-01T10:00:00+01:00", 10, 5, 1500 } }, { 3, 3, 2 });
+    ASSERT_EQ(summary.practice.size(), 3u);
+    EXPECT_EQ(summary.practice[0].word, "FOX");
+    EXPECT_EQ(summary.practice[1].word, "SUN");
+    EXPECT_EQ(summary.practice[2].word, "DOG");
+    EXPECT_EQ(summary.practice[2].recentTries, 12); // the two latest days reach the window
+    EXPECT_EQ(summary.practice[2].recentRights, 6);
+    EXPECT_EQ(summary.practice[2].tries, 42);
+    ASSERT_EQ(summary.series.size(), 3u);
+    EXPECT_EQ(summary.series[2].word, "DOG");
+    ASSERT_EQ(summary.series[2].points.size(), 3u);
+    EXPECT_EQ(summary.series[2].points[0].period, "2026-03-01");
+    EXPECT_DOUBLE_EQ(summary.series[2].points[2].share, 0.5);
+    ASSERT_EQ(summary.confusions.size(), 2u);
+    EXPECT_EQ(summary.confusions[0].word, "SUN");
+    EXPECT_EQ(summary.confusions[1].word, "CAT"); // a tie goes by the words
+    EXPECT_EQ(summary.choices, 86);
+    EXPECT_EQ(summary.periods.size(), 3u);
+}
+
+TEST(ProgressSummary, DaysBetweenDates)
+{
+    EXPECT_EQ(daysBetween("2024-02-28", "2024-03-01"), 2);
+    EXPECT_EQ(daysBetween("2025-12-31", "2026-01-01"), 1);
+    EXPECT_EQ(daysBetween("2026-02-30", "2026-03-01"), -1);
+    EXPECT_EQ(daysBetween("", "2026-03-01"), -1);
+}
+
+} // namespace
+} // namespace pikora
