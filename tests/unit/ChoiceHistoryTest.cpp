@@ -120,7 +120,8 @@ TEST(HistoryLocation, PostgresUrls)
         const char* database;
     };
     const Row rows[] = {
-        { "postgresql://ann:s3cret@school:6543/pikora", true, "ann", "s3cret", "school", 6543, "pikora" },
+        { "postgresql://ann:s3cret@school:6543/pikora", true, "ann", "s3cret", "school", 6543,
+            "pikora" },
         { "postgres://db.example/hist", true, "", "", "db.example", 5432, "hist" },
         { "postgresql://a%40b:p%3Aw%2F@[::1]:5433/x", true, "a@b", "p:w/", "::1", 5433, "x" },
         { "postgresql://ann@school/pikora", true, "ann", "", "school", 5432, "pikora" },
@@ -145,7 +146,8 @@ TEST(HistoryLocation, PostgresUrls)
         EXPECT_EQ(location->host, row.host);
         EXPECT_EQ(location->port, row.port);
         EXPECT_EQ(location->database, row.database);
-        EXPECT_EQ(location->describe().find(row.password[0] ? row.password : "\x01"), std::string::npos)
+        EXPECT_EQ(
+            location->describe().find(row.password[0] ? row.password : "\x01"), std::string::npos)
             << "a message must not show the password";
     }
 }
@@ -155,18 +157,24 @@ TEST(HistoryLocation, ResolvedFromTheReportAndTheEnvironment)
     using Kind = HistoryLocation::Kind;
     std::string warning;
     EXPECT_EQ(resolveHistoryLocation("", "/x.sqlite", "", false, warning).kind, Kind::None);
-    const auto beside = resolveHistoryLocation("/nonexistent/games\\report.txt", nullptr, "", false, warning);
+    const auto beside
+        = resolveHistoryLocation("/nonexistent/games\\report.txt", nullptr, "", false, warning);
     EXPECT_EQ(beside.file, "/nonexistent/games/history.sqlite");
-    EXPECT_EQ(resolveHistoryLocation("/g\\report.txt", "/h/x.sqlite", "", false, warning).file, "/h/x.sqlite");
+    EXPECT_EQ(resolveHistoryLocation("/g\\report.txt", "/h/x.sqlite", "", false, warning).file,
+        "/h/x.sqlite");
     EXPECT_TRUE(warning.empty());
     // With the rights of a shared installation a chosen file is not written; a server is used.
-    EXPECT_EQ(resolveHistoryLocation("/g\\report.txt", "/h/x.sqlite", "/var/h.sqlite", true, warning).file,
+    EXPECT_EQ(
+        resolveHistoryLocation("/g\\report.txt", "/h/x.sqlite", "/var/h.sqlite", true, warning)
+            .file,
         "/var/h.sqlite");
     EXPECT_FALSE(warning.empty());
     warning.clear();
-    const auto server = resolveHistoryLocation("/g\\report.txt", "postgresql://u:p@h/d", "", true, warning);
+    const auto server
+        = resolveHistoryLocation("/g\\report.txt", "postgresql://u:p@h/d", "", true, warning);
     EXPECT_EQ(server.kind, Kind::Postgres);
-    EXPECT_EQ(resolveHistoryLocation("/g\\report.txt", "postgresql://h", "", false, warning).kind, Kind::None);
+    EXPECT_EQ(resolveHistoryLocation("/g\\report.txt", "postgresql://h", "", false, warning).kind,
+        Kind::None);
     EXPECT_NE(warning.find("PIKORA_HISTORY"), std::string::npos);
 }
 
