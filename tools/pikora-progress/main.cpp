@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/HistoryLocation.h"
 #include "platform/HistoryReader.h"
+#include "platform/Languages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -26,7 +29,7 @@ constexpr int usageError = 2;
 
 const char* const helpText
     = "Usage: pikora-progress [--history FILE|URL] [--learner NAME] [--since DATE]\n"
-      "                       [--html OUT.html] [--csv OUT.csv]\n"
+      "                       [--html OUT.html] [--csv OUT.csv] [--lang LANGUAGE]\n"
       "\n"
       "Reads Pikora's history of choices, and never writes to it.\n"
       "  --history FILE|URL  an SQLite file, or postgresql://user:password@host:port/database.\n"
@@ -34,7 +37,9 @@ const char* const helpText
       "  --learner NAME      one learner (a login name); default: every learner\n"
       "  --since DATE        choices from this day on (YYYY-MM-DD); default: all\n"
       "  --html OUT.html     a page with charts and tables to print or mail\n"
-      "  --csv OUT.csv       every choice, one a line\n";
+      "  --csv OUT.csv       every choice, one a line\n"
+      "  --lang LANGUAGE     the page's language (de, pt_BR, ...); default: the game's own\n"
+      "                      choice, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n";
 
 struct Options
 {
@@ -43,6 +48,9 @@ struct Options
     std::string since;
     std::string html;
     std::string csv;
+    std::string language;
+    bool languageGiven = false;
+    bool rightToLeft = false;
 };
 
 int usage(const std::string& problem)
@@ -55,7 +63,7 @@ bool parse(int argc, char** argv, Options& options, std::string& problem)
 {
     const std::pair<const char*, std::string*> valued[] = { { "--history", &options.history },
         { "--learner", &options.learner }, { "--since", &options.since },
-        { "--html", &options.html }, { "--csv", &options.csv } };
+        { "--html", &options.html }, { "--csv", &options.csv }, { "--lang", &options.language } };
     for (int i = 1; i < argc; ++i) {
         bool known = false;
         for (const auto& [name, value] : valued) {
@@ -66,6 +74,7 @@ bool parse(int argc, char** argv, Options& options, std::string& problem)
                 }
                 *value = argv[++i];
                 known = true;
+                options.languageGiven = options.languageGiven || value == &options.language;
             }
         }
         if (!known) {
@@ -102,14 +111,25 @@ std::string pageFor(HistoryReader& reader, const Options& options)
     for (const std::string& name : names) {
         const std::string first = reader.firstDay(name, options.since);
         const bool byMonth = drawnByMonth(first, today);
+        auto games = reader.games(name, options.since);
+        RoundsSummary rounds = summarizeRounds(reader.firstTries(name, options.since), games, {});
         learners.push_back({ name,
             summarizeProgress(reader.wordTallies(name, options.since, byMonth),
-                reader.confusions(name, options.since), reader.games(name, options.since)) });
+                reader.confusions(name, options.since), std::move(games)),
+            std::move(rounds) });
     }
-    const std::string period = options.since.empty()
-        ? "Every choice recorded until " + today
-        : "Choices from " + options.since + " to " + today;
-    return progress::progressPage(learners, period + ".");
+    const QLocale locale;
+    const auto dateText = [&](const std::string& day) {
+        return locale.toString(
+            QDate::fromString(QString::fromStdString(day), Qt::ISODate), QLocale::LongFormat);
+    };
+    const QString period = options.since.empty()
+        ? QCoreApplication::translate("pikora::progress::Page", "Every choice recorded until %1")
+              .arg(dateText(today))
+        : QCoreApplication::translate("pikora::progress::Page", "Choices from %1 to %2")
+              .arg(dateText(options.since), dateText(today));
+    return progress::progressPage(
+        learners, period.toStdString(), options.language, options.rightToLeft);
 }
 
 // The file a path names, by identity: device and inode, if it is there.
@@ -168,6 +188,25 @@ int main(int argc, char** argv)
     }
     if (!parse(argc, argv, options, problem)) {
         return usage(problem);
+    }
+    // The page speaks the language asked for, else the one the game would speak here.
+    QTranslator translator;
+    if (options.languageGiven) {
+        QString served;
+        if (!servedLanguage(QString::fromStdString(options.language), served)) {
+            return usage("--lang: no translation serves " + options.language + " (there are: en "
+                + translatedLanguages().join(u' ').toStdString() + ")");
+        }
+        options.language = served.toStdString();
+    } else {
+        options.language = languageOfEnvironment().toStdString();
+    }
+    if (!options.language.empty()
+        && loadTranslation(translator, QString::fromStdString(options.language))) {
+        QCoreApplication::installTranslator(&translator);
+        options.rightToLeft = translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION")
+            == QLatin1String("RTL");
+        QLocale::setDefault(QLocale(QString::fromStdString(options.language)));
     }
     if (options.history.empty()) {
         const char* configured = std::getenv("PIKORA_HISTORY");
